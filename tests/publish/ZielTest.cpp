@@ -31,14 +31,12 @@ TEST(Ziel, AddressesBecomeCurlsOrAreRefused) {
          "ftps://anna@example.org/www/mein banner/"},
         {"ftp://a.b@example.org:2121/", "ftp://example.org:2121/b.jpg", "b.jpg",
          "ftp://a.b@example.org:2121/"},
-        {"https://anna@example.org/", "", "", "begins with none of"},
-        {"sftp://example.org/www/", "", "", "names no user"},
-        {"sftp://anna@/www/", "", "", "names no host"},
-        {"sftp://anna:geheim@example.org/", "", "", "holds a colon"},
-        {"ftp://anna@example.org/www/../etc/", "", "", "\"..\""},
-        {"ftp://anna@example.org:99999/", "", "", "port"},
-        {"ftp://anna@example.org/a%0Ab/", "", "", "control character"},
-        {"ftp://anna@exa mple.org/", "", "", "no host name"},
+        // clang-format off
+        {"https://anna@example.org/", "", "", "begins with none of"}, {"sftp://example.org/www/", "", "", "names no user"},
+        {"sftp://anna@/www/", "", "", "names no host"}, {"sftp://anna:geheim@example.org/", "", "", "holds a colon"},
+        {"ftp://anna@example.org/www/../etc/", "", "", "\"..\""}, {"ftp://anna@example.org:99999/", "", "", "port"},
+        {"ftp://anna@example.org/a%0Ab/", "", "", "control character"}, {"ftp://anna@exa mple.org/", "", "", "no host name"},
+        // clang-format on
     };
     for (const Adressfall& fall : fälle) {
         SCOPED_TRACE(fall.adresse);
